@@ -228,40 +228,58 @@ void Input() {
 
 // ---------------------------------------------------------------- search
 
-// Slots scanned together when the next node to settle is chosen. CAPACITY is
-// a multiple of it, so a last, partial block stays inside the tables.
+// Slots scanned together when the next node to settle is chosen.
 constexpr uint32_t BLOCK = 32;
-static_assert(CAPACITY % BLOCK == 0, "blocks must tile the tables");
+// A settled slot gets this bit added for the block minimum. Distances stay
+// below UNREACHED + 2^32 < 2^33, so the bit puts every settled slot above
+// every unsettled one, and the values stay within signed 64-bit, whose
+// minimum the vector units take natively.
+constexpr unsigned SETTLED_SHIFT = 62;
+
+// The smallest distance in the whole block at `start`, settled slots counted
+// as at least 2^62; branch-free, so that the compiler vectorizes it.
+int64_t BlockMin(uint32_t start) {
+    // The flags are read as bytes: a vector of bools is no vector type.
+    const unsigned char *settled = reinterpret_cast<const unsigned char *>(used) + start;
+    const uint64_t *distance = d + start;
+    int64_t blockMin = INT64_MAX;
+    for (uint32_t t = 0; t < BLOCK; ++t) {
+        const int64_t v = static_cast<int64_t>(distance[t] | uint64_t{settled[t]} << SETTLED_SHIFT);
+        blockMin = v < blockMin ? v : blockMin;
+    }
+    return blockMin;
+}
 
 // Chooses the unsettled node with the smallest distance below UNREACHED, the
 // lowest index among equals, exactly as a plain scan in index order does; it
-// returns n + 1 when there is none. The scan takes the minimum of each block
-// first, a reduction the compiler vectorizes, and looks for the index only in
-// the first block that holds the overall minimum.
-__attribute__((target_clones("avx512f", "avx2", "default")))
+// returns n + 1 when there is none. Whole blocks are reduced to their minimum
+// first, and the index is looked for only in the first block that holds the
+// overall minimum; the slots after the last whole block are scanned plainly.
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 uint64_t SelectNext(uint64_t &dj) {
-    // Distances stay below 2^33, so a settled or out-of-range slot can take
-    // the largest signed value, and the minimum is taken as signed 64-bit,
-    // which every vector width compares natively.
-    constexpr int64_t NOT_A_CANDIDATE = INT64_MAX;
-    int64_t best = static_cast<int64_t>(UNREACHED);
+    uint64_t best = UNREACHED;
     uint32_t bestBlock = n;
-    for (uint32_t start = 0; start < n; start += BLOCK) {
-        int64_t blockMin = NOT_A_CANDIDATE;
-        for (uint32_t t = 0; t < BLOCK; ++t) {
-            const uint32_t i = start + t;
-            const int64_t v = (used[i] || i >= n) ? NOT_A_CANDIDATE : static_cast<int64_t>(d[i]);
-            blockMin = v < blockMin ? v : blockMin;
-        }
+    uint32_t start = 0;
+    for (; n - start >= BLOCK; start += BLOCK) {
+        const uint64_t blockMin = static_cast<uint64_t>(BlockMin(start));
         if (blockMin < best) {
             best = blockMin;
             bestBlock = start;
         }
     }
-    if (bestBlock == n) return uint64_t{n + 1};
-    uint32_t j = bestBlock;
-    while (used[j] || d[j] != static_cast<uint64_t>(best)) ++j;
-    dj = d[j];
+    uint32_t j = n;
+    if (bestBlock != n) {
+        j = bestBlock;
+        while (used[j] || d[j] != best) ++j;
+    }
+    for (uint32_t i = start; i < n; ++i) {
+        if (!used[i] && d[i] < best) {
+            best = d[i];
+            j = i;
+        }
+    }
+    if (j == n) return uint64_t{n + 1};
+    dj = best;
     return j;
 }
 

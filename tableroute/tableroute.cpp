@@ -177,7 +177,7 @@ uint32_t SaturatingAdd(uint32_t x, uint32_t y) {
 // So A[i][j] is read once per row, row j is skipped, and each row update is a
 // plain elementwise minimum that the compiler vectorizes, with the same
 // result as testing the entries one at a time.
-__attribute__((target_clones("avx512f", "avx2", "default")))
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 void solve() {
     for (uint32_t j = 1; j <= n; ++j) {
         const uint32_t *rowJ = A[j];
