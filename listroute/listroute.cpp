@@ -228,77 +228,70 @@ void Input() {
 
 // ---------------------------------------------------------------- search
 
-// Slots scanned together when the next node to settle is chosen.
-constexpr uint32_t BLOCK = 32;
-// A settled slot gets this bit added for the block minimum. Distances stay
-// below UNREACHED + 2^32 < 2^33, so the bit puts every settled slot above
-// every unsettled one, and the values stay within signed 64-bit, whose
-// minimum the vector units take natively.
-constexpr unsigned SETTLED_SHIFT = 62;
+// The next node to settle is chosen by one minimum over `key`, which holds
+// for every unsettled node its distance (UNREACHED for any distance at or
+// above it) above its index, and SETTLED for a settled node. The smallest key
+// is then the smallest distance and, among equal distances, the lowest index:
+// exactly the node that a scan in index order picks. A plain minimum is a
+// reduction that the compiler vectorizes.
+constexpr unsigned INDEX_BITS = 17;
+static_assert(CAPACITY <= uint32_t{1} << INDEX_BITS, "an index must fit below the distance");
+constexpr uint64_t INDEX_MASK = (uint64_t{1} << INDEX_BITS) - 1;
+constexpr uint64_t SETTLED = UINT64_MAX;
+constexpr uint64_t NO_CANDIDATE = UNREACHED << INDEX_BITS;
 
-// The smallest distance in the whole block at `start`, settled slots counted
-// as at least 2^62; branch-free, so that the compiler vectorizes it.
-int64_t BlockMin(uint32_t start) {
-    // The flags are read as bytes: a vector of bools is no vector type.
-    const unsigned char *settled = reinterpret_cast<const unsigned char *>(used) + start;
-    const uint64_t *distance = d + start;
-    int64_t blockMin = INT64_MAX;
-    for (uint32_t t = 0; t < BLOCK; ++t) {
-        const int64_t v = static_cast<int64_t>(distance[t] | uint64_t{settled[t]} << SETTLED_SHIFT);
-        blockMin = v < blockMin ? v : blockMin;
-    }
-    return blockMin;
+uint64_t key[CAPACITY];
+
+// Sets a node's distance and, with it, its key.
+void SetDistance(uint32_t node, uint64_t distance) {
+    d[node] = distance;
+    key[node] = (distance < UNREACHED ? distance : UNREACHED) << INDEX_BITS | node;
 }
 
-// Chooses the unsettled node with the smallest distance below UNREACHED, the
-// lowest index among equals, exactly as a plain scan in index order does; it
-// returns n + 1 when there is none. Whole blocks are reduced to their minimum
-// first, and the index is looked for only in the first block that holds the
-// overall minimum; the slots after the last whole block are scanned plainly.
+void Settle(uint32_t node) {
+    used[node] = true;
+    key[node] = SETTLED;
+}
+
+// Keys reduced side by side: independent running minima keep successive
+// vector minima from waiting for each other.
+constexpr uint32_t LANES = 16;
+
+// The unsettled node with the smallest distance below UNREACHED, the lowest
+// index among equals, with its distance in dj; n + 1 when there is none.
 __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 uint64_t SelectNext(uint64_t &dj) {
-    uint64_t best = UNREACHED;
-    uint32_t bestBlock = n;
-    uint32_t start = 0;
-    for (; n - start >= BLOCK; start += BLOCK) {
-        const uint64_t blockMin = static_cast<uint64_t>(BlockMin(start));
-        if (blockMin < best) {
-            best = blockMin;
-            bestBlock = start;
-        }
+    uint64_t lane[LANES];
+    for (uint64_t &m : lane) m = SETTLED;
+    uint32_t i = 0;
+    for (; n - i >= LANES; i += LANES) {
+        for (uint32_t t = 0; t < LANES; ++t) lane[t] = key[i + t] < lane[t] ? key[i + t] : lane[t];
     }
-    uint32_t j = n;
-    if (bestBlock != n) {
-        j = bestBlock;
-        while (used[j] || d[j] != best) ++j;
-    }
-    for (uint32_t i = start; i < n; ++i) {
-        if (!used[i] && d[i] < best) {
-            best = d[i];
-            j = i;
-        }
-    }
-    if (j == n) return uint64_t{n + 1};
-    dj = best;
+    uint64_t best = SETTLED;
+    for (; i < n; ++i) best = key[i] < best ? key[i] : best;
+    for (const uint64_t m : lane) best = m < best ? m : best;
+    if (best >= NO_CANDIDATE) return uint64_t{n + 1};
+    const uint32_t j = static_cast<uint32_t>(best & INDEX_MASK);
+    dj = d[j];
     return j;
 }
 
 void Dijkstra(uint32_t s) {
-    for (uint32_t i = 0; i < n; ++i) d[i] = UNREACHED;
+    for (uint32_t i = 0; i < n; ++i) SetDistance(i, UNREACHED);
     // Plain assignment: of several edges to one neighbour the one read first,
     // which lies nearest the end of the list, stands.
-    for (const graph *help = a[s]; help != nullptr; help = help->next) d[help->nasl] = help->data;
+    for (const graph *help = a[s]; help != nullptr; help = help->next) SetDistance(help->nasl, help->data);
     for (uint32_t i = 0; i < n; ++i) used[i] = false;
-    used[s] = true;
+    Settle(s);
 
     const uint64_t none = uint64_t{n + 1};
     uint64_t dj = UNREACHED;
     for (uint64_t j = SelectNext(dj); j != none; j = SelectNext(dj)) {
-        used[j] = true;
+        Settle(static_cast<uint32_t>(j));
         for (const graph *help = a[j]; help != nullptr; help = help->next) {
             if (used[help->nasl]) continue;
             const uint64_t sum = dj + help->data;
-            if (d[help->nasl] > sum) d[help->nasl] = sum;
+            if (d[help->nasl] > sum) SetDistance(help->nasl, sum);
         }
     }
 }
