@@ -196,9 +196,14 @@ void FinishOutput() {
 
 // ---------------------------------------------------------------- lists
 
-// Enters the half edge x -> y of length c at the front of x's list.
+// Enters the half edge x -> y of length c at the front of x's list. The
+// record comes from malloc, whose failure is a plain null: throwing
+// std::bad_alloc needs memory of its own, and where the heap is exhausted
+// from the start the throw itself terminates the program.
 void AddRib(uint32_t x, uint32_t y, uint32_t c) {
-    a[x] = new graph{c, y, a[x]};
+    void *record = std::malloc(sizeof(graph));
+    if (record == nullptr) Fail("memory exhausted");
+    a[x] = new (record) graph{c, y, a[x]};
 }
 
 void Input() {
@@ -311,11 +316,7 @@ void Solve() {
 }  // namespace
 
 int main() {
-    try {
-        Input();
-    } catch (const std::bad_alloc &) {
-        Fail("memory exhausted");
-    }
+    Input();
     Solve();
     FinishOutput();
     return 0;
