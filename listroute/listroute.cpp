@@ -113,29 +113,37 @@ void SkipSpace() {
     while (IsSpace(Peek())) ++inPos;
 }
 
+// Digits of a value too large to read that a message shows.
+constexpr size_t SHOWN_DIGITS = 20;
+
 // Reads one unsigned 32-bit value: white space, an optional plus sign, a run
 // of digits. Any other form refuses the instance, naming the place.
 uint32_t ReadValue(const Place &at) {
     SkipSpace();
-    if (Peek() == '+') ++inPos;
+    const bool plus = Peek() == '+';
+    if (plus) ++inPos;
     const int first = Peek();
-    if (first == END_OF_INPUT) Refuse(at, "input ends early");
-    if (first == '-') Refuse(at, "negative value");
     if (!IsDigit(first)) {
+        if (plus) Refuse(at, "plus sign without digits");
+        if (first == END_OF_INPUT) Refuse(at, "input ends early");
+        if (first == '-') Refuse(at, "negative value");
         if (first > ' ' && first < 0x7f) Refuse(at, "unexpected character '%c'", first);
         Refuse(at, "unexpected byte 0x%02x", first);
     }
     uint64_t value = 0;
-    bool tooLarge = false;
+    char shown[SHOWN_DIGITS + 1];
+    size_t digits = 0;
     for (int c = first; IsDigit(c); c = Peek()) {
         ++inPos;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > UINT32_MAX) {
-            tooLarge = true;
-            value = UINT32_MAX;  // keeps the sum bounded while the run is consumed
-        }
+        if (digits < SHOWN_DIGITS) shown[digits] = static_cast<char>(c);
+        ++digits;
+        // Past the largest value the rest of the run is only consumed.
+        if (value <= UINT32_MAX) value = value * 10 + static_cast<uint64_t>(c - '0');
     }
-    if (tooLarge) Refuse(at, "value above %" PRIu32, UINT32_MAX);
+    if (value > UINT32_MAX) {
+        shown[digits < SHOWN_DIGITS ? digits : SHOWN_DIGITS] = '\0';
+        Refuse(at, "value %s%s exceeds %" PRIu32, shown, digits > SHOWN_DIGITS ? "..." : "", UINT32_MAX);
+    }
     return static_cast<uint32_t>(value);
 }
 

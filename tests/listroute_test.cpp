@@ -295,7 +295,7 @@ TEST(ListrouteRefusals, NamesPlaceAndValue) {
         {"ends between halls", "3 2\n1 2 5\n2 3 4\n3\n", "listroute: hall 2: input ends early\n"},
         {"single node, hall missing", "1 1\n", "listroute: hall 1: input ends early\n"},
         {"length above 32 bits", "3 1\n1 2 1\n2 3 4294967296\n2\n",
-         "listroute: edge 2, length: value above 4294967295\n"},
+         "listroute: edge 2, length: value 4294967296 exceeds 4294967295\n"},
         // The length reads 12 and the letter is left for the hall.
         {"letters after a length", "2 1\n1 2 12abc\n", "listroute: hall 1: unexpected character 'a'\n"},
     };
