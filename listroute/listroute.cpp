@@ -65,13 +65,18 @@ struct Place {
     const char *field;  // nullptr when the item is the value itself
 };
 
+// Room for what a refusal says after its place.
+constexpr size_t MESSAGE_SIZE = 128;
+// Room for " " and a 32-bit number with its terminating null.
+constexpr size_t NUMBER_SIZE = 12;
+
 [[noreturn]] __attribute__((format(printf, 2, 3))) void Refuse(const Place &at, const char *format, ...) {
-    char what[128];
+    char what[MESSAGE_SIZE];
     va_list args;
     va_start(args, format);
     std::vsnprintf(what, sizeof what, format, args);
     va_end(args);
-    char number[16] = "";
+    char number[NUMBER_SIZE] = "";
     if (at.number != 0) std::snprintf(number, sizeof number, " %" PRIu32, at.number);
     Fail("%s%s%s%s: %s", at.item, number, at.field ? ", " : "", at.field ? at.field : "", what);
 }
@@ -160,7 +165,10 @@ uint32_t ReadNode(const Place &at) {
 
 // Answer lines are collected in a buffer and written when it is full and at
 // the end. A failed write is remembered and reported when the output ends.
-constexpr size_t MAX_LINE = 32;  // two decimal numbers of at most 20 digits fit
+// Digits of the largest 64-bit value.
+constexpr size_t UINT64_DIGITS = 20;
+// The longest line: a 10-digit hall number, a space, a 20-digit distance, "\n".
+constexpr size_t MAX_LINE = 32;
 
 char outBuf[CHUNK];
 size_t outLen;
@@ -180,7 +188,7 @@ void FlushOutput() {
 }
 
 void PutNumber(uint64_t value) {
-    char digits[20];
+    char digits[UINT64_DIGITS];
     size_t count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);

@@ -56,13 +56,18 @@ struct Place {
     const char *field;  // nullptr when the item is the value itself
 };
 
+// Room for what a refusal says after its place.
+constexpr size_t MESSAGE_SIZE = 128;
+// Room for " " and a 32-bit number with its terminating null.
+constexpr size_t NUMBER_SIZE = 12;
+
 [[noreturn]] __attribute__((format(printf, 2, 3))) void Refuse(const Place &at, const char *format, ...) {
-    char what[128];
+    char what[MESSAGE_SIZE];
     va_list args;
     va_start(args, format);
     std::vsnprintf(what, sizeof what, format, args);
     va_end(args);
-    char number[16] = "";
+    char number[NUMBER_SIZE] = "";
     if (at.number != 0) std::snprintf(number, sizeof number, " %" PRIu32, at.number);
     Fail("%s%s%s%s: %s", at.item, number, at.field ? ", " : "", at.field ? at.field : "", what);
 }
@@ -149,10 +154,13 @@ uint32_t ReadNode(const Place &at) {
 
 // ---------------------------------------------------------------- output
 
+// The longest line, "4294967295 4294967295\n", with its terminating null.
+constexpr size_t LINE_SIZE = 23;
+
 // Writes one answer line at once, so that a reader sees it before the next
 // node is answered.
 void PutLine(uint32_t hall, uint32_t distance) {
-    char line[32];
+    char line[LINE_SIZE];
     const int length = std::snprintf(line, sizeof line, "%" PRIu32 " %" PRIu32 "\n", hall, distance);
     size_t done = 0;
     while (done < static_cast<size_t>(length)) {
