@@ -39,13 +39,17 @@ uint32_t a;              // first node of the edge being read
 
 // ---------------------------------------------------------------- errors
 
+// Room for any message of this program.
+constexpr size_t MESSAGE_SIZE = 256;
+
+// Reports on standard error, in one write, and ends the run with status 1.
 [[noreturn]] __attribute__((format(printf, 1, 2))) void Fail(const char *format, ...) {
-    std::fprintf(stderr, "%s: ", PROGRAM);
+    char message[MESSAGE_SIZE];
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    std::fputc('\n', stderr);
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, message);
     std::exit(EXIT_FAILURE);
 }
 
@@ -56,8 +60,6 @@ struct Place {
     const char *field;  // nullptr when the item is the value itself
 };
 
-// Room for what a refusal says after its place.
-constexpr size_t MESSAGE_SIZE = 128;
 // Room for " " and a 32-bit number with its terminating null.
 constexpr size_t NUMBER_SIZE = 12;
 
