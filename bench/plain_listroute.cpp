@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plain_input.h"
+
 namespace {
 
 constexpr uint32_t CAPACITY = 100000;  // slot n is the "no hall" sentinel
@@ -27,22 +29,9 @@ uint64_t d[CAPACITY];
 bool used[CAPACITY];
 uint32_t isZala[CAPACITY];  // hall number of the node's last listing, 0 for none
 
-[[noreturn]] void Fail(const char *what) {
-    std::fprintf(stderr, "plain_listroute: %s\n", what);
-    std::exit(EXIT_FAILURE);
-}
-
-uint32_t Read() {
-    unsigned value = 0;
-    if (std::scanf("%u", &value) != 1) Fail("bad instance");
-    return value;
-}
-
-uint32_t ReadNode() {
-    const uint32_t node = Read();
-    if (node < 1 || node > n) Fail("node out of range");
-    return node - 1;
-}
+using plain::Fail;
+using plain::Read;
+using plain::ReadNode;
 
 void Dijkstra(uint32_t s) {
     for (uint32_t i = 0; i < n; ++i) d[i] = UNREACHED;
@@ -75,13 +64,13 @@ int main() {
     halls = Read();
     if (n >= CAPACITY) Fail("instance too large");
     for (uint32_t e = 1; e < n; ++e) {
-        const uint32_t x = ReadNode();
-        const uint32_t y = ReadNode();
+        const uint32_t x = ReadNode(n) - 1;
+        const uint32_t y = ReadNode(n) - 1;
         const uint32_t c = Read();
         a[x] = new graph{c, y, a[x]};
         a[y] = new graph{c, x, a[y]};
     }
-    for (uint32_t h = 1; h <= halls; ++h) isZala[ReadNode()] = h;
+    for (uint32_t h = 1; h <= halls; ++h) isZala[ReadNode(n) - 1] = h;
 
     for (uint32_t i = 0; i < n; ++i) {
         Dijkstra(i);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plain_input.h"
+
 namespace {
 
 constexpr uint32_t SIDE = 1000;
@@ -19,22 +21,9 @@ uint32_t B[MAX_HALLS];   // hall node numbers in list order
 uint32_t n;
 uint32_t halls;
 
-[[noreturn]] void Fail(const char *what) {
-    std::fprintf(stderr, "plain_tableroute: %s\n", what);
-    std::exit(EXIT_FAILURE);
-}
-
-uint32_t Read() {
-    unsigned value = 0;
-    if (std::scanf("%u", &value) != 1) Fail("bad instance");
-    return value;
-}
-
-uint32_t ReadNode() {
-    const uint32_t node = Read();
-    if (node < 1 || node > n) Fail("node out of range");
-    return node;
-}
+using plain::Fail;
+using plain::Read;
+using plain::ReadNode;
 
 void solve() {
     for (uint32_t j = 1; j <= n; ++j) {
@@ -57,15 +46,15 @@ int main() {
         for (uint32_t j = 1; j <= n; ++j) A[i][j] = NO_PATH;
     }
     for (uint32_t e = 1; e < n; ++e) {
-        const uint32_t a = ReadNode();
-        const uint32_t b = ReadNode();
+        const uint32_t a = ReadNode(n);
+        const uint32_t b = ReadNode(n);
         const uint32_t c = Read();
         A[a][b] = c;
         A[b][a] = c;
     }
     solve();
 
-    for (uint32_t h = 0; h < halls; ++h) B[h] = ReadNode();
+    for (uint32_t h = 0; h < halls; ++h) B[h] = ReadNode(n);
     for (uint32_t i = 1; i <= n; ++i) {
         uint32_t min = NO_PATH;
         uint32_t hall = 0;
