@@ -67,6 +67,14 @@ void ExpectAnswersForAll(const std::vector<Case> &cases, const Options &options 
     }
 }
 
+// As above, for cases whose `expected` is the one line on standard error.
+void ExpectFailuresForAll(const std::vector<Case> &cases) {
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFailure(RunListroute(c.input), c.expected);
+    }
+}
+
 // n nodes in pairs (1,2), (3,4), ...: each pair joined by a distinct length of
 // ten digits, neighbouring pairs by edges too long to cross. Every node is a
 // hall, listed from n down to 1, so node p has hall number n + 1 - p and each
@@ -299,10 +307,7 @@ TEST(ListrouteRefusals, NamesPlaceAndValue) {
         // The length reads 12 and the letter is left for the hall.
         {"letters after a length", "2 1\n1 2 12abc\n", "listroute: hall 1: unexpected character 'a'\n"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectFailure(RunListroute(c.input), c.expected);
-    }
+    ExpectFailuresForAll(cases);
 }
 
 TEST(ListrouteNoInstance, GivesNoOutputAndSucceeds) {
