@@ -29,6 +29,10 @@ double Now() {
 }
 
 [[noreturn]] void StartChild(const std::string &program, const Options &options, int in, int out, int err) {
+    if (!options.stdinPath.empty()) {
+        in = open(options.stdinPath.c_str(), O_RDONLY);
+        if (in < 0) _exit(126);
+    }
     if (options.stdoutToDevFull) {
         out = open("/dev/full", O_WRONLY);
         if (out < 0) _exit(126);
@@ -73,7 +77,9 @@ Result Run(const std::string &program, const std::string &input, const Options &
         if (fd >= 0) close(fd);
         fd = -1;
     };
-    if (input.empty() && !options.endlessZeros && !options.keepStdinOpen) closeFd(toChild);
+    if (!options.stdinPath.empty() || (input.empty() && !options.endlessZeros && !options.keepStdinOpen)) {
+        closeFd(toChild);
+    }
     const double deadline = Now() + options.killAfterSeconds;
     bool killed = false;
     while (fromOut >= 0 || fromErr >= 0) {

@@ -15,6 +15,9 @@ struct Options {
     std::vector<std::string> env;   // the child's whole environment
     bool inheritEnv = true;         // when false, `env` is used instead
     bool stdoutToDevFull = false;
+    // Standard input opened from this path (a directory, say) in place of a
+    // pipe that carries `input`; empty for the pipe.
+    std::string stdinPath;
     rlim_t addressSpace = RLIM_INFINITY;  // RLIMIT_AS of the child
     // Standard input after `input`: false closes it, true keeps it open and
     // silent until the program ends.

@@ -77,21 +77,22 @@ void ExpectFailuresForAll(const std::vector<Case> &cases) {
 
 // n nodes in pairs (1,2), (3,4), ...: each pair joined by a distinct length of
 // ten digits, neighbouring pairs by edges too long to cross. Every node is a
-// hall, listed from n down to 1, so node p has hall number n + 1 - p and each
-// node's answer is its partner.
-std::string PairsInstance(unsigned long long n) {
+// hall, listed from n down to 1 after node 1 has been listed `listedBefore`
+// times, so node p has hall number listedBefore + n + 1 - p and each node's
+// answer is its partner.
+std::string PairsInstance(unsigned long long n, unsigned long long listedBefore) {
     std::vector<Edge> edges;
     for (unsigned long long p = 1; p < n; ++p) edges.push_back({p, p + 1, p % 2 == 1 ? 1000000000 + p : U});
-    std::vector<unsigned long long> halls;
+    std::vector<unsigned long long> halls(listedBefore, 1);
     for (unsigned long long p = n; p >= 1; --p) halls.push_back(p);
-    return Instance(n, n, edges, halls);
+    return Instance(n, halls.size(), edges, halls);
 }
 
-std::string PairsAnswer(unsigned long long n) {
+std::string PairsAnswer(unsigned long long n, unsigned long long listedBefore) {
     std::vector<std::pair<unsigned long long, unsigned long long>> lines;
     for (unsigned long long p = 1; p <= n; ++p) {
         const unsigned long long partner = p % 2 == 1 ? p + 1 : p - 1;
-        lines.push_back({n + 1 - partner, 1000000000 + (p % 2 == 1 ? p : p - 1)});
+        lines.push_back({listedBefore + n + 1 - partner, 1000000000 + (p % 2 == 1 ? p : p - 1)});
     }
     return Lines(lines);
 }
@@ -253,10 +254,14 @@ TEST(ListrouteAnswers, ValueSplitBetweenReadsIsOneValue) {
 }
 
 // Every value and every answer line tells, so a byte lost or repeated where the
-// input is read in pieces or the output written in buffers shows.
+// input is read in pieces or the output written in buffers shows. Hall
+// numbers of six digits make every line 18 bytes long, so that a buffer fills
+// to within 16 bytes of its end, where too small a room kept for one more
+// line would let the next one run past it.
 TEST(ListrouteAnswers, LongInputAndOutputPassWhole) {
-    const unsigned long long n = 6000;  // about 160 KB of instance, 100 KB of answers
-    ExpectAnswers(RunListroute(PairsInstance(n)), PairsAnswer(n));
+    const unsigned long long n = 6000;  // about 760 KB of instance, 108 KB of answers
+    const unsigned long long listedBefore = 300000;
+    ExpectAnswers(RunListroute(PairsInstance(n, listedBefore)), PairsAnswer(n, listedBefore));
 }
 
 // ---------------------------------------------------------------- limits and refusals
@@ -384,7 +389,7 @@ TEST(ListrouteResources, ReportsWriteError) {
     Options options;
     options.stdoutToDevFull = true;
     // Both a run whose answers fit one buffer and one that fills several.
-    for (const std::string &input : {EXAMPLE, PairsInstance(6000)}) {
+    for (const std::string &input : {EXAMPLE, PairsInstance(6000, 0)}) {
         SCOPED_TRACE(input.substr(0, 10));
         ExpectFailure(RunListroute(input, options), "listroute: write error: No space left on device\n");
     }

@@ -62,15 +62,19 @@ protected:
         EXPECT_EQ(r.status, 0);
     }
 
-    // A refused instance: one line "<program>: <where>: <what>" on standard
-    // error, nothing on standard output, status 1.
-    void ExpectRefusal(const std::string &input, const std::string &message) const {
-        SCOPED_TRACE("input: \"" + Visible(input) + "\"");
-        const harness::Result r = harness::Run(program().path, input);
+    // A failed run: one line "<program>: <message>" on standard error,
+    // nothing on standard output, status 1.
+    void ExpectFailure(const harness::Result &r, const std::string &message) const {
         EXPECT_EQ(r.err, program().name + ": " + message + "\n");
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(r.exited);
         EXPECT_EQ(r.status, 1);
+    }
+
+    // A refused instance, the message naming where and what.
+    void ExpectRefusal(const std::string &input, const std::string &message) const {
+        SCOPED_TRACE("input: \"" + Visible(input) + "\"");
+        ExpectFailure(harness::Run(program().path, input), message);
     }
 };
 
@@ -215,6 +219,14 @@ TEST_P(Reader, MalformedValueRefusesTheInstance) {
         {"3 2\n1 2 7\n2 3 1\n3 \t\r\n", "hall 2: input ends early"},
     };
     for (const Case &c : cases) ExpectRefusal(c.input, c.message);
+}
+
+// A read that fails is not the end of the input: taken for it, a failure at
+// the very start would pass for "no instance", with status 0.
+TEST_P(Reader, ReadErrorEndsTheRun) {
+    harness::Options options;
+    options.stdinPath = "/";  // reading a directory fails with EISDIR
+    ExpectFailure(harness::Run(program().path, "", options), "read error: Is a directory");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Reader, ::testing::Values(kListroute, kTableroute),
