@@ -8,6 +8,9 @@
 // that instance, or the benchmark stops: a fast wrong answer proves nothing.
 // After the table, the speed-up of each program over its baseline (ratio of
 // the median times) is printed.
+//
+// With --large it times listroute alone, on instances near its limit, where a
+// run takes up to minutes and its baseline would take over ten times as long.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -50,6 +53,7 @@ class Random {
 struct Instance {
     uint32_t n;
     uint32_t k;
+    uint32_t reach;  // nodes 1 to reach are reachable from each other
     std::string path;
 };
 
@@ -79,15 +83,25 @@ void MakeDirectory() {
     std::atexit(RemoveDirectory);
 }
 
+// listroute's bound on distances: an edge this long is never crossed.
+constexpr uint32_t UNREACHED = 1999000000;
+
 // A random tree, node i > 1 joined to a random earlier node by a length below
 // 1000, and k halls at random nodes (repeats allowed, as the format permits).
-Instance Generate(uint32_t n, uint32_t k) {
+// Nodes above `reach` hang on by edges that listroute never crosses, and no
+// hall is among them.
+Instance Generate(uint32_t n, uint32_t k, uint32_t reach) {
     Random random((uint64_t{n} << 32 | k) ^ 0x5eed);
-    Instance instance{n, k, directory + "/n" + std::to_string(n) + "_k" + std::to_string(k) + ".txt"};
+    Instance instance{n, k, reach,
+                      directory + "/n" + std::to_string(n) + "_k" + std::to_string(k) + "_r" + std::to_string(reach) +
+                          ".txt"};
     std::ofstream out(instance.path);
     out << n << ' ' << k << '\n';
-    for (uint32_t i = 2; i <= n; ++i) out << i << ' ' << 1 + random.Below(i - 1) << ' ' << random.Below(1000) << '\n';
-    for (uint32_t h = 0; h < k; ++h) out << 1 + random.Below(n) << '\n';
+    for (uint32_t i = 2; i <= n; ++i) {
+        const uint32_t parent = 1 + random.Below(i - 1);
+        out << i << ' ' << parent << ' ' << (i <= reach ? random.Below(1000) : UNREACHED) << '\n';
+    }
+    for (uint32_t h = 0; h < k; ++h) out << 1 + random.Below(reach) << '\n';
     out.close();
     if (!out) Fail("cannot write " + instance.path);
     return instance;
@@ -152,6 +166,21 @@ void Measure(benchmark::State &state, const Program &program, const Instance &in
     state.counters[program.rate] = benchmark::Counter(work, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// One benchmark: the program on the instance, its runs reported as their
+// median and spread. `work` is what one run does, for the rate counter.
+void Register(const Program &program, const Instance &instance, double work, int repetitions) {
+    std::string name = program.name + "/n:" + std::to_string(instance.n) + "/k:" + std::to_string(instance.k);
+    if (instance.reach < instance.n) name += "/reach:" + std::to_string(instance.reach);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [program, instance, work](benchmark::State &state) {
+                                     Measure(state, program, instance, work);
+                                 })
+        ->UseManualTime()
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
 // Registers the program and its baseline side by side on each instance. The
 // work of a run is n^3 for both programs: tableroute's relaxation tests n^3
 // cells, and listroute's n searches each make n passes over n slots (n - 1
@@ -160,17 +189,18 @@ void Measure(benchmark::State &state, const Program &program, const Instance &in
 void RegisterPair(const Program &fast, const Program &plain, const std::vector<Instance> &instances) {
     for (const Instance &instance : instances) {
         const double n = instance.n;
-        const std::string size = "/n:" + std::to_string(instance.n) + "/k:" + std::to_string(instance.k);
-        for (const Program &program : {fast, plain}) {
-            benchmark::RegisterBenchmark((program.name + size).c_str(),
-                                         [program, instance, n](benchmark::State &state) {
-                                             Measure(state, program, instance, n * n * n);
-                                         })
-                ->UseManualTime()
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->Unit(benchmark::kMillisecond);
-        }
+        for (const Program &program : {fast, plain}) Register(program, instance, n * n * n, 5);
+    }
+}
+
+// Registers listroute by itself on each instance. A search makes one pass
+// over all n slots for each node that it settles, and one that finds none:
+// `reach` passes from a node among the first `reach`, one from any other.
+void RegisterAlone(const Program &program, const std::vector<Instance> &instances, int repetitions) {
+    for (const Instance &instance : instances) {
+        const double n = instance.n;
+        const double reach = instance.reach;
+        Register(program, instance, (reach * reach + (n - reach)) * n, repetitions);
     }
 }
 
@@ -210,19 +240,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
+    const bool large = argc == 2 && std::string(argv[1]) == "--large";
+    if (large) argc = 1;
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     MakeDirectory();
 
-    // tableroute holds up to 999 nodes and 1,000 halls; listroute gets halls
-    // on about 30% of its nodes.
-    std::vector<Instance> table;
-    for (const uint32_t n : {250u, 500u, 999u}) table.push_back(Generate(n, 1000));
-    std::vector<Instance> list;
-    for (const uint32_t n : {250u, 500u, 1000u, 2000u}) list.push_back(Generate(n, n * 3 / 10));
+    const Program listroute{"listroute", LISTROUTE_PATH, "slots/s"};
+    if (large) {
+        // Trees of 5,000 and 10,000 nodes; and the largest instance, where
+        // only 2,000 nodes reach each other, so that its passes over all
+        // 99,999 slots take a minute rather than a day.
+        std::vector<Instance> list;
+        for (const uint32_t n : {5000u, 10000u}) list.push_back(Generate(n, n * 3 / 10, n));
+        list.push_back(Generate(99999, 600, 2000));
+        RegisterAlone(listroute, list, 3);
+    } else {
+        // tableroute holds up to 999 nodes and 1,000 halls; listroute gets
+        // halls on about 30% of its nodes.
+        std::vector<Instance> table;
+        for (const uint32_t n : {250u, 500u, 999u}) table.push_back(Generate(n, 1000, n));
+        std::vector<Instance> list;
+        for (const uint32_t n : {250u, 500u, 1000u, 2000u}) list.push_back(Generate(n, n * 3 / 10, n));
 
-    RegisterPair({"tableroute", TABLEROUTE_PATH, "cells/s"}, {"plain_tableroute", PLAIN_TABLEROUTE_PATH, "cells/s"},
-                 table);
-    RegisterPair({"listroute", LISTROUTE_PATH, "slots/s"}, {"plain_listroute", PLAIN_LISTROUTE_PATH, "slots/s"}, list);
+        RegisterPair({"tableroute", TABLEROUTE_PATH, "cells/s"},
+                     {"plain_tableroute", PLAIN_TABLEROUTE_PATH, "cells/s"}, table);
+        RegisterPair(listroute, {"plain_listroute", PLAIN_LISTROUTE_PATH, "slots/s"}, list);
+    }
 
     RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                  : benchmark::ConsoleReporter::OO_None);
