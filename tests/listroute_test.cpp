@@ -256,8 +256,8 @@ TEST(ListrouteAnswers, ValueSplitBetweenReadsIsOneValue) {
 // Every value and every answer line tells, so a byte lost or repeated where the
 // input is read in pieces or the output written in buffers shows. Hall
 // numbers of six digits make every line 18 bytes long, so that a buffer fills
-// to within 16 bytes of its end, where too small a room kept for one more
-// line would let the next one run past it.
+// to 16 bytes short of its end, where keeping room for only 16 bytes or less
+// before the next line would let that line run past it.
 TEST(ListrouteAnswers, LongInputAndOutputPassWhole) {
     const unsigned long long n = 6000;  // about 760 KB of instance, 108 KB of answers
     const unsigned long long listedBefore = 300000;
